@@ -1,0 +1,14 @@
+-- Reconciliations join the sync: version, status, server id, timestamps and
+-- soft deletion. Existing rows take their completion time as created/updated.
+
+ALTER TABLE reconciliations ADD COLUMN version INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE reconciliations ADD COLUMN sync_status TEXT NOT NULL DEFAULT 'pending';
+ALTER TABLE reconciliations ADD COLUMN server_id TEXT;
+ALTER TABLE reconciliations ADD COLUMN created_at TEXT NOT NULL DEFAULT '';
+ALTER TABLE reconciliations ADD COLUMN updated_at TEXT NOT NULL DEFAULT '';
+ALTER TABLE reconciliations ADD COLUMN deleted_at TEXT;
+
+UPDATE reconciliations
+   SET created_at = completed_at,
+       updated_at = completed_at
+ WHERE created_at = '';
